@@ -14,4 +14,11 @@ inline constexpr std::size_t kEchoedChars = 40;
 // character and is shown as "?".
 std::string EchoText(std::string_view text, std::size_t maxChars = kEchoedChars);
 
+inline constexpr std::size_t kEchoedAddressChars = 100;
+
+// An address someone gave or a server sent, fit to quote: a user name or
+// password in it ("https://user:secret@host/") shown as "***", then cut
+// and cleaned as EchoText does.
+std::string EchoAddress(std::string_view url, std::size_t maxChars = kEchoedAddressChars);
+
 }  // namespace n3
